@@ -1,0 +1,181 @@
+// The forwarding proxy on its own, with real sockets on the loopback
+// address, and the companion channel's grammar on the composed window.
+#include "app/MainWindow.h"
+#include "core/Keys.h"
+#include "platform/proxy/ForwardingProxy.h"
+#include "platform/proxy/ProxyEntry.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+using namespace platform;
+
+namespace {
+
+// Echoes every byte back; counts the connections it was given.
+struct EchoServer : QTcpServer
+{
+    EchoServer()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                ++accepted;
+                connect(socket, &QTcpSocket::readyRead, socket,
+                        [socket] { socket->write(socket->readAll()); });
+            }
+        });
+    }
+    int accepted = 0;
+};
+
+struct Client
+{
+    QTcpSocket socket;
+    QByteArray received;
+    explicit Client(const ForwardingProxy& proxy)
+    {
+        socket.setProxy(QNetworkProxy::NoProxy);
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket,
+                         [this] { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, proxy.port());
+    }
+    bool waitFor(const QByteArray& text, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return received.contains(text); }, ms);
+    }
+};
+
+QByteArray authorisation(const ForwardingProxy& proxy)
+{
+    return "Proxy-Authorization: Basic " +
+           (ForwardingProxy::user() + ':' + proxy.secret()).toUtf8().toBase64() + "\r\n";
+}
+
+} // namespace
+
+class ProxyUnitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { testsupport::failOnUnexpectedWarnings(); }
+
+    void entriesOfTheList()
+    {
+        const auto http = ProxyEntry::parse(" proxy.example:3128 ");
+        QVERIFY(http && http->kind == ProxyEntry::Kind::Http && http->host == "proxy.example" &&
+                http->port == 3128);
+        const auto socks = ProxyEntry::parse("socks5://me:s%40cret@10.0.0.1:1080");
+        QVERIFY(socks && socks->kind == ProxyEntry::Kind::Socks5 && socks->user == "me" &&
+                socks->password == "s@cret");
+        for (const char* bad : {"", "proxy.example", "ftp://a:21", "http://a:0", "http://a:70000",
+                                "http://a:80/path", ":80"})
+            QVERIFY2(!ProxyEntry::parse(bad), bad);
+        QVERIFY(ProxyRouting::bypassed({"example.org"}, "www.Example.org"));
+        QVERIFY(ProxyRouting::bypassed({"*.example.org"}, "example.org"));
+        QVERIFY(!ProxyRouting::bypassed({"example.org"}, "badexample.org"));
+        QVERIFY(!ProxyRouting::bypassed({"", " "}, "example.org"));
+    }
+
+    // Without the run's secret nothing is served; with it a CONNECT is a
+    // byte tunnel; a client gone mid-tunnel and a silent upstream leave the
+    // proxy serving the next client.
+    void theProxyServesOnlyItsProgram()
+    {
+        EchoServer echo;
+        ForwardingProxy proxy(300);
+        const QByteArray target = "127.0.0.1:" + QByteArray::number(echo.serverPort());
+
+        Client stranger(proxy);
+        stranger.socket.write("CONNECT " + target + " HTTP/1.1\r\n\r\n");
+        QVERIFY(stranger.waitFor("407 Proxy Authentication Required"));
+        Client wrong(proxy);
+        wrong.socket.write("CONNECT " + target +
+                           " HTTP/1.1\r\nProxy-Authorization: Basic cXViOmd1ZXNz\r\n\r\n");
+        QVERIFY(wrong.waitFor("407"));
+        QCOMPARE(echo.accepted, 0);
+
+        Client gone(proxy);
+        gone.socket.write("CONNECT " + target + " HTTP/1.1\r\n" + authorisation(proxy) + "\r\n");
+        QVERIFY(gone.waitFor("200 Connection established"));
+        gone.socket.write("half of it");
+        QVERIFY(gone.waitFor("half of it"));
+        gone.socket.abort();
+
+        // An upstream proxy that takes the connection and never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        proxy.setUpstream("127.0.0.1:" + QString::number(silent.serverPort()));
+        Client waiting(proxy);
+        waiting.socket.write("CONNECT " + target + " HTTP/1.1\r\n" + authorisation(proxy) + "\r\n");
+        QVERIFY(waiting.waitFor("504 Gateway Timeout"));
+
+        // A tunnel opened before a switch carries nothing after it.
+        proxy.setUpstream({});
+        Client before(proxy);
+        before.socket.write("CONNECT " + target + " HTTP/1.1\r\n" + authorisation(proxy) + "\r\n");
+        QVERIFY(before.waitFor("200 Connection established"));
+        proxy.setUpstream("127.0.0.1:" + QString::number(silent.serverPort()));
+        before.socket.write("after the switch");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return before.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QVERIFY(!before.received.contains("after the switch"));
+        QTRY_COMPARE(proxy.openConnections(), 0);
+    }
+
+    // The channel's commands, as the companion writes them.
+    void companionChannelGrammar()
+    {
+        QTemporaryDir dir;
+        const QString appDir = dir.path() + '/';
+        QVERIFY(QFile::copy(QStringLiteral(QUB_SKIN_DIR "/default.tb2"), appDir + "default.tb2"));
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        SettableClock clock;
+        FakeViewFactory factory;
+        MainWindow window(appDir, dialogs, shell, factory, clock);
+        QVERIFY(window.start({}));
+        MainWindow::Parts parts = window.parts();
+        CompanionChannel& channel = parts.net.channel();
+        Tool* bar = parts.bar.tool(key::toolsMenu, key::companionBar);
+
+        parts.bar.reportClick(bar);
+        QVERIFY(bar->checked() && parts.net.companion());
+        channel.setText("qub_close");
+        QCOMPARE(channel.text(), "qub_close"); // no prefix: ignored and left
+        channel.setText("QUB_whatever");
+        QCOMPARE(channel.text(), "QUB_whatever"); // unknown: ignored and left
+        QVERIFY(bar->checked());
+
+        const int tabs = parts.bar.band(key::tabsBar)->count();
+        channel.setText("QUB_openabout:blank");
+        QCOMPARE(channel.text(), QString());
+        QCOMPARE(parts.bar.band(key::tabsBar)->count(), tabs + 1);
+        QCOMPARE(factory.created.back()->locationUrl(), "about:blank");
+
+        // The companion closing itself, and the same word while closed.
+        parts.net.companion()->close();
+        QVERIFY(!bar->checked());
+        QCOMPARE(channel.text(), QString());
+        QVERIFY(!parts.net.companion());
+        channel.setText("QUB_close");
+        QVERIFY(!bar->checked() && channel.text().isEmpty());
+
+        // A list changed from outside: the menu is built anew.
+        QFile list(appDir + "Proxies.txt");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("127.0.0.1:3128\n");
+        list.close();
+        channel.setText("QUB_proxychange");
+        QCOMPARE(parts.bar.band(key::proxyMenu)->count(), 3);
+        QCOMPARE(parts.bar.band(key::proxyMenu)->at(2)->caption(), "127.0.0.1:3128");
+        QVERIFY(channel.text().isEmpty());
+    }
+};
+
+QUB_TEST_MAIN(ProxyUnitTest)
+#include "tst_proxy.moc"
