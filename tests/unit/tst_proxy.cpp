@@ -75,13 +75,43 @@ private slots:
         const auto socks = ProxyEntry::parse("socks5://me:s%40cret@10.0.0.1:1080");
         QVERIFY(socks && socks->kind == ProxyEntry::Kind::Socks5 && socks->user == "me" &&
                 socks->password == "s@cret");
+        QString problem;
         for (const char* bad : {"", "proxy.example", "ftp://a:21", "http://a:0", "http://a:70000",
-                                "http://a:80/path", ":80"})
-            QVERIFY2(!ProxyEntry::parse(bad), bad);
+                                "http://a:80/path", ":80", "socks4://a:1080", "http://a:x"}) {
+            problem.clear();
+            QVERIFY2(!ProxyEntry::parse(bad, &problem) && !problem.isEmpty(), bad);
+        }
+        QCOMPARE(problem, "its port is not a number from 1 to 65535");
         QVERIFY(ProxyRouting::bypassed({"example.org"}, "www.Example.org"));
         QVERIFY(ProxyRouting::bypassed({"*.example.org"}, "example.org"));
         QVERIFY(!ProxyRouting::bypassed({"example.org"}, "badexample.org"));
         QVERIFY(!ProxyRouting::bypassed({"", " "}, "example.org"));
+    }
+
+    // A line that names no proxy the program can use is listed greyed, saying
+    // why, and is never in force: not chosen, not even as the stored choice.
+    void linesThatNameNoProxyAreMarked()
+    {
+        FakeApp app({"default.tb2"});
+        writeFile(
+            app.appDir + "Proxies.txt",
+            "127.0.0.1:3128\nproxy.example\nhttps://127.0.0.1:3129\nsocks4://127.0.0.1:1080\n");
+        writeFile(app.appDir + "Browser.ini",
+                  "[QUB-BROWSER]\r\nPROXY_IP=https://127.0.0.1:3129\r\n");
+        QVERIFY(app.window->start({}));
+        MainWindow::Parts parts = app.window->parts();
+        Band* menu = parts.bar.band(key::proxyMenu);
+        QCOMPARE(menu->count(), 6);
+        QVERIFY(menu->at(0)->checked() && parts.connection.proxy().isEmpty());
+        QVERIFY(menu->at(2)->enabled());
+        QCOMPARE(menu->at(3)->caption(), "proxy.example (not usable: it names no port)");
+        QCOMPARE(menu->at(4)->caption(),
+                 "https://127.0.0.1:3129 (not usable: only http:// and socks5:// proxies work)");
+        for (int i = 3; i < menu->count(); ++i)
+            QVERIFY(!menu->at(i)->enabled() && !menu->at(i)->checked());
+        parts.bar.reportClick(menu->at(5));
+        QVERIFY(menu->at(0)->checked() && !menu->at(5)->checked());
+        QVERIFY(parts.connection.proxy().isEmpty());
     }
 
     // Without the run's secret nothing is served; with it a CONNECT is a
