@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QNetworkProxy>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -75,13 +76,43 @@ private slots:
         const auto socks = ProxyEntry::parse("socks5://me:s%40cret@10.0.0.1:1080");
         QVERIFY(socks && socks->kind == ProxyEntry::Kind::Socks5 && socks->user == "me" &&
                 socks->password == "s@cret");
+        QString problem;
         for (const char* bad : {"", "proxy.example", "ftp://a:21", "http://a:0", "http://a:70000",
-                                "http://a:80/path", ":80"})
-            QVERIFY2(!ProxyEntry::parse(bad), bad);
+                                "http://a:80/path", ":80", "socks4://a:1080", "http://a:x"}) {
+            problem.clear();
+            QVERIFY2(!ProxyEntry::parse(bad, &problem) && !problem.isEmpty(), bad);
+        }
+        QCOMPARE(problem, "its port is not a number from 1 to 65535");
         QVERIFY(ProxyRouting::bypassed({"example.org"}, "www.Example.org"));
         QVERIFY(ProxyRouting::bypassed({"*.example.org"}, "example.org"));
         QVERIFY(!ProxyRouting::bypassed({"example.org"}, "badexample.org"));
         QVERIFY(!ProxyRouting::bypassed({"", " "}, "example.org"));
+    }
+
+    // A line that names no proxy the program can use is listed greyed, saying
+    // why, and is never in force: not chosen, not even as the stored choice.
+    void linesThatNameNoProxyAreMarked()
+    {
+        FakeApp app({"default.tb2"});
+        writeFile(
+            app.appDir + "Proxies.txt",
+            "127.0.0.1:3128\nproxy.example\nhttps://127.0.0.1:3129\nsocks4://127.0.0.1:1080\n");
+        writeFile(app.appDir + "Browser.ini",
+                  "[QUB-BROWSER]\r\nPROXY_IP=https://127.0.0.1:3129\r\n");
+        QVERIFY(app.window->start({}));
+        MainWindow::Parts parts = app.window->parts();
+        Band* menu = parts.bar.band(key::proxyMenu);
+        QCOMPARE(menu->count(), 6);
+        QVERIFY(menu->at(0)->checked() && parts.connection.proxy().isEmpty());
+        QVERIFY(menu->at(2)->enabled());
+        QCOMPARE(menu->at(3)->caption(), "proxy.example (not usable: it names no port)");
+        QCOMPARE(menu->at(4)->caption(),
+                 "https://127.0.0.1:3129 (not usable: only http:// and socks5:// proxies work)");
+        for (int i = 3; i < menu->count(); ++i)
+            QVERIFY(!menu->at(i)->enabled() && !menu->at(i)->checked());
+        parts.bar.reportClick(menu->at(5));
+        QVERIFY(menu->at(0)->checked() && !menu->at(5)->checked());
+        QVERIFY(parts.connection.proxy().isEmpty());
     }
 
     // Without the run's secret nothing is served; with it a CONNECT is a
@@ -130,6 +161,45 @@ private slots:
         QTRY_COMPARE(proxy.openConnections(), 0);
     }
 
+    // A change of route spares the requests on their way: one whose old route
+    // has not answered yet is sent the new way, one already sent is answered
+    // by the route it took, and what is asked afterwards goes the new way.
+    void aSwitchSparesRequestsOnTheirWay()
+    {
+        LoggingProxy a("A", LoggingProxy::Kind::Http);
+        LoggingProxy b("B", LoggingProxy::Kind::Socks5);
+        a.holdHost = "slow.test";
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        ForwardingProxy proxy;
+        const auto get = [&](const QByteArray& host) {
+            return "GET http://" + host + "/ HTTP/1.1\r\nHost: " + host + "\r\n" +
+                   authorisation(proxy) + "\r\n";
+        };
+
+        proxy.setUpstream("127.0.0.1:" + QString::number(silent.serverPort()));
+        Client waiting(proxy);
+        waiting.socket.write("CONNECT site.test:80 HTTP/1.1\r\n" + authorisation(proxy) + "\r\n");
+        QTRY_VERIFY(silent.hasPendingConnections());
+        proxy.setUpstream(b.entry());
+        QVERIFY(waiting.waitFor("200 Connection established"));
+        waiting.socket.write("GET / HTTP/1.1\r\nHost: site.test\r\n\r\n");
+        QVERIFY(waiting.waitFor("via B site.test"));
+
+        proxy.setUpstream(a.entry());
+        Client sent(proxy);
+        sent.socket.write(get("slow.test"));
+        QTRY_COMPARE(a.hosts, QStringList{"slow.test"});
+        proxy.setUpstream(b.entry());
+        Client after(proxy);
+        after.socket.write(get("two.test"));
+        QVERIFY(after.waitFor("via B two.test"));
+        a.release();
+        QVERIFY(sent.waitFor("via A slow.test"));
+        QCOMPARE(a.hosts, QStringList{"slow.test"});
+        QTRY_COMPARE(proxy.openConnections(), 0);
+    }
+
     // An upstream proxy that wants a sign-in: the request that met it gets a
     // page saying so, the user is asked once, and the next request passes.
     void upstreamSignInAsksTheUser()
@@ -169,6 +239,13 @@ private slots:
         CompanionChannel& channel = parts.net.channel();
         Tool* bar = parts.bar.tool(key::toolsMenu, key::companionBar);
         QVERIFY(bar->checked() && parts.net.companion() && parts.net.companion()->isVisible());
+        // At the top right of the page area, clear of the menus and of Back and
+        // Forward.
+        const QWidget* area = app.window->centralWidget();
+        const QRect page(area->mapToGlobal(QPoint(0, 0)), area->size());
+        const QRect placed = parts.net.companion()->frameGeometry();
+        QVERIFY(page.contains(placed));
+        QVERIFY(page.right() - placed.right() < 40 && placed.top() - page.top() < 40);
         channel.setText("qub_close");
         QCOMPARE(channel.text(), "qub_close"); // no prefix: ignored and left
         channel.setText("QUB_whatever");
@@ -180,6 +257,25 @@ private slots:
         QCOMPARE(channel.text(), QString());
         QCOMPARE(parts.bar.band(key::tabsBar)->count(), tabs + 1);
         QCOMPARE(app.factory.created.back()->locationUrl(), "about:blank");
+
+        // The companion's icon moved beside the strip: the strip is laid out
+        // again around the current tab, which a plain click on it never does.
+        QSignalSpy laidOut(&parts.bar, &CommandBar::layoutRecalculated);
+        QSignalSpy refreshed(&parts.tabs, &TabStrip::activeTabRefreshed);
+        const int current = parts.state.currentTab;
+        parts.bar.reportClick(parts.bar.tool(key::tabsBar, "tabs-" + QString::number(current)));
+        QCOMPARE(refreshed.count(), 0);
+        for (const char* command : {"QUB_iconleft", "QUB_iconright"}) {
+            const int before = refreshed.count();
+            laidOut.clear();
+            channel.setText(command);
+            QVERIFY(channel.text().isEmpty());
+            QCOMPARE(refreshed.count(), before + 1);
+            QVERIFY(!laidOut.isEmpty());
+        }
+        QCOMPARE(parts.state.currentTab, current);
+        parts.bar.reportClick(parts.bar.tool(key::tabsBar, "tabs-" + QString::number(current)));
+        QCOMPARE(refreshed.count(), 2);
 
         // The companion closing itself, and the same word while closed.
         parts.net.companion()->close();
