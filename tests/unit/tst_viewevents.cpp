@@ -121,6 +121,15 @@ private slots:
                  QStringLiteral("A title of thirty characters!! - QUB-BROWSER 1.0"));
         QCOMPARE(e.display.address, QStringLiteral("http://a.test/my page"));
         QCOMPARE(e.view(1)->focusCalls, 1);
+        // The host shows whatever the address puts before it.
+        const auto shown = [&e](const char* address) {
+            e.view(1)->navigate(QString::fromLatin1(address));
+            emit e.view(1)->titleChanged(QStringLiteral("A title of thirty characters!!"));
+            return e.display.address;
+        };
+        QCOMPARE(shown("http://bank.example%20%20%20@evil.test/a%20b"), "http://evil.test/a b");
+        QCOMPARE(shown("https://user:secret@host.test"), "https://host.test");
+        QCOMPARE(shown("http://a.test/my%20page"), "http://a.test/my page");
         const int writes = e.display.addressWrites;
         emit e.view(1)->titleChanged(QStringLiteral("Again"));
         QCOMPARE(e.display.addressWrites, writes); // the box already holds the address
