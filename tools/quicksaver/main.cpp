@@ -1,7 +1,9 @@
 // qsexdll, the quick saver. The browser writes the inside of the page's <html>
 // to SavedFiles/QuickSave.dat in its folder and starts this with
 // "url:<address of the page>"; this writes the page, with its pictures and
-// stylesheets inlined, as a new file in SavedFiles/ and prints its path.
+// stylesheets inlined, as a new file in SavedFiles/ and prints its path. It
+// fetches through the proxy that QUB_SAVER_PROXY names
+// ("http://user:password@host:port"), the browser's own, when set.
 #include "Fetcher.h"
 #include "SaveTarget.h"
 #include "SavedPage.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv)
     // round asks for nothing new.
     const quicksaver::SavedPage page(record, address);
     quicksaver::Fetcher fetcher;
+    const QUrl proxy(qEnvironmentVariable("QUB_SAVER_PROXY"));
+    if (proxy.isValid() && !proxy.host().isEmpty() && proxy.port() > 0)
+        fetcher.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(),
+                                       quint16(proxy.port()), proxy.userName(), proxy.password()));
     const auto next = [&] {
         if (fetcher.fetch(page.wanted(fetcher.got())) == 0)
             app.quit();
